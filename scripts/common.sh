@@ -7,6 +7,9 @@ BENZENE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_PACKAGES=(g++ make cmake freeglut3-dev libglu1-mesa-dev libgl-dev libgl1-mesa-dri)
 # What running it with no display, and taking a picture of it, needs.
 HEADLESS_PACKAGES=(xvfb xdotool x11-utils imagemagick)
+# What the tests need on top: GoogleTest, glxinfo, and a window manager
+# (with a client to ask it to close a window) for the end-to-end suite.
+TEST_PACKAGES=(libgtest-dev mesa-utils openbox wmctrl)
 
 say() { printf '== %s\n' "$*" >&2; }
 

@@ -1,0 +1,135 @@
+# Helpers for the end-to-end scenarios: each scenario starts the real viewer
+# on a private virtual X server and drives it only through X tools.
+# Source it with the path of the built viewer as $1.
+
+set -euo pipefail
+
+BENZENE=$(realpath "$1")
+TITLE='Une molecule de benzene en rotation'
+WORK=$(mktemp -d)
+VIEWER=
+WIN=
+XVFB=
+WM=
+
+cleanup() {
+    [ -n "$VIEWER" ] && kill "$VIEWER" 2>/dev/null
+    [ -n "$WM" ] && kill "$WM" 2>/dev/null
+    [ -n "$XVFB" ] && kill "$XVFB" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+ok() {
+    echo "ok: $*"
+}
+
+now_ms() {
+    echo $(($(date +%s%N) / 1000000))
+}
+
+# wait_until SECONDS COMMAND...: polls COMMAND until it succeeds; fails the
+# call (status 1) if it has not by then.
+wait_until() {
+    local deadline=$(($(now_ms) + $(awk -v s="$1" 'BEGIN { print int(s * 1000) }')))
+    shift
+    until "$@"; do
+        [ "$(now_ms)" -ge "$deadline" ] && return 1
+        sleep 0.02
+    done
+}
+
+# A private X server on a free display, 24-bit so that GLX has RGB visuals.
+start_x() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+    XVFB=$!
+    wait_until 10 test -s "$WORK/display" || fail "the virtual X server did not start"
+    export DISPLAY=":$(head -n1 "$WORK/display")"
+}
+
+start_window_manager() {
+    openbox --sm-disable >"$WORK/wm.log" 2>&1 &
+    WM=$!
+    wait_until 10 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" || fail "the window manager did not start"
+}
+
+# start_viewer [ARGS...]: starts the viewer and waits for its window ($WIN).
+start_viewer() {
+    "$BENZENE" "$@" >"$WORK/stdout" 2>"$WORK/stderr" &
+    VIEWER=$!
+    WIN=$(timeout 15 xdotool search --sync --onlyvisible --name "^$TITLE\$" | head -n1) || true
+    [ -n "$WIN" ] || fail "no window titled \"$TITLE\" appeared"
+}
+
+viewer_running() {
+    kill -0 "$VIEWER" 2>/dev/null
+}
+
+# wait_viewer_exit SECONDS: waits for the viewer to end and sets STATUS.
+wait_viewer_exit() {
+    wait_until "$1" sh -c "! kill -0 $VIEWER 2>/dev/null" || fail "the viewer still runs after $1 s"
+    STATUS=0
+    wait "$VIEWER" || STATUS=$?
+    VIEWER=
+}
+
+# Real key events through XTEST, to the focused viewer window.
+press() {
+    xdotool windowfocus --sync "$WIN"
+    xdotool key --delay 20 "$@"
+}
+
+geometry() {
+    xwininfo -id "$WIN" | awk '
+        /Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+        /Width:/ {w = $NF} /Height:/ {h = $NF}
+        END {print w "x" h "+" x "+" y}'
+}
+
+# shot NAME: saves the window's picture as $WORK/NAME.png.
+shot() {
+    import -window "$WIN" "$WORK/$1.png"
+}
+
+# picture NAME: prints, as shell assignments, what a saved picture shows: its
+# size, lit pixels, pixels lit mainly by each light, the distance of the
+# farthest lit pixel from the middle and how many corners are black.
+picture() {
+    local size
+    size=$(identify -format '%w %h' "$WORK/$1.png")
+    convert "$WORK/$1.png" -depth 8 rgb:- | od -An -v -tu1 -w3 | awk -v w="${size% *}" -v h="${size#* }" '
+        {
+            x = (NR - 1) % w; y = int((NR - 1) / w); r = $1; g = $2; b = $3
+            if (r + g + b > 0) {
+                lit++
+                d = sqrt((x + 0.5 - w / 2) ^ 2 + (y + 0.5 - h / 2) ^ 2)
+                if (d > far) far = d
+            }
+            if (r > 100 && r > 2 * g && r > 2 * b) red++
+            if (r > 100 && g > 100 && 2 * b < r && 2 * b < g) yellow++
+            if (b > 100 && b > 2 * r && b > 2 * g) blue++
+            if ((x == 0 || x == w - 1) && (y == 0 || y == h - 1) && r + g + b == 0) corners++
+        }
+        END {
+            printf "width=%d height=%d lit=%d red=%d yellow=%d blue=%d far=%d corners=%d\n",
+                   w, h, lit, red, yellow, blue, far, corners
+        }'
+}
+
+# differs A B: the two saved pictures differ in at least one pixel.
+differs() {
+    [ "$(compare -metric AE "$WORK/$1.png" "$WORK/$2.png" null: 2>&1 || true)" != 0 ]
+}
+
+# Waits until the window shows a frame other than the one it shows now: the
+# event loop has gone round, so every event sent before has been handled.
+wait_for_new_frame() {
+    shot before
+    wait_until 10 eval 'shot after; differs before after' || fail "the picture stopped changing"
+}
