@@ -45,25 +45,42 @@ build_tree() {
     cmake --build "$dir" --parallel "$(nproc 2>/dev/null || echo 2)"
 }
 
-# Starts a private Xvfb on a free display and exports DISPLAY for it. The
-# server is stopped when the calling shell exits.
-start_xvfb() {
-    local numberfile
+# Starts a private Xvfb on a free display number, sets XVFB_PID and exports
+# DISPLAY. Asking for an explicit number makes Xvfb take that display's lock
+# file, so servers started side by side never share a display; when the
+# number is taken, the server exits and the next one is tried.
+launch_xvfb() {
+    local numberfile n tries
     numberfile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberfile" 2>/dev/null &
-    XVFB_PID=$!
-    trap 'kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null' EXIT
-    local tries=0
-    while [ ! -s "$numberfile" ]; do
-        if ! kill -0 "$XVFB_PID" 2>/dev/null || [ $tries -ge 100 ]; then
-            say "the virtual X server did not start"
+    n=$((100 + RANDOM % 800))
+    for _ in $(seq 50); do
+        n=$((n + 1))
+        [ -e "/tmp/.X$n-lock" ] && continue
+        : >"$numberfile"
+        Xvfb ":$n" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberfile" 2>/dev/null &
+        XVFB_PID=$!
+        tries=0
+        while [ ! -s "$numberfile" ] && kill -0 "$XVFB_PID" 2>/dev/null && [ $tries -lt 200 ]; do
+            sleep 0.05
+            tries=$((tries + 1))
+        done
+        if [ -s "$numberfile" ]; then
             rm -f "$numberfile"
-            return 1
+            export DISPLAY=":$n"
+            return 0
         fi
-        sleep 0.1
-        tries=$((tries + 1))
+        kill "$XVFB_PID" 2>/dev/null
+        wait "$XVFB_PID" 2>/dev/null
     done
-    export DISPLAY=":$(head -n1 "$numberfile")"
     rm -f "$numberfile"
+    say "could not start a virtual X server"
+    return 1
+}
+
+# launch_xvfb, with the server stopped when the calling shell exits.
+start_xvfb() {
+    launch_xvfb || return 1
+    trap 'kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null' EXIT
+    trap 'exit 143' TERM INT
     say "virtual X server on $DISPLAY"
 }

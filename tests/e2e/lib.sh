@@ -3,23 +3,26 @@
 # Source it with the path of the built viewer as $1.
 
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
 
 BENZENE=$(realpath "$1")
 TITLE='Une molecule de benzene en rotation'
 WORK=$(mktemp -d)
 VIEWER=
 WIN=
-XVFB=
+XVFB_PID=
 WM=
 
 cleanup() {
-    [ -n "$VIEWER" ] && kill "$VIEWER" 2>/dev/null
-    [ -n "$WM" ] && kill "$WM" 2>/dev/null
-    [ -n "$XVFB" ] && kill "$XVFB" 2>/dev/null
+    set +e
+    for pid in $VIEWER $WM $XVFB_PID; do
+        kill "$pid" 2>/dev/null
+    done
     wait 2>/dev/null
     rm -rf "$WORK"
 }
 trap cleanup EXIT
+trap 'exit 143' TERM INT
 
 fail() {
     echo "FAIL: $*" >&2
@@ -47,16 +50,14 @@ wait_until() {
 
 # A private X server on a free display, 24-bit so that GLX has RGB visuals.
 start_x() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
-    XVFB=$!
-    wait_until 10 test -s "$WORK/display" || fail "the virtual X server did not start"
-    export DISPLAY=":$(head -n1 "$WORK/display")"
+    launch_xvfb || fail "the virtual X server did not start"
 }
 
 start_window_manager() {
     openbox --sm-disable >"$WORK/wm.log" 2>&1 &
     WM=$!
-    wait_until 10 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" || fail "the window manager did not start"
+    wait_until 10 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
+        fail "the window manager did not start: $(cat "$WORK/wm.log")"
 }
 
 # start_viewer [ARGS...]: starts the viewer and waits for its window ($WIN).
