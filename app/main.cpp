@@ -1,3 +1,4 @@
+#include "app/allocator.h"
 #include "app/animation.h"
 #include "app/keyboard.h"
 #include "render/lighting.h"
@@ -11,6 +12,8 @@ int main(int argc, char** argv)
     const int windowHeight = 300;
     const int windowX = 50;
     const int windowY = 50;
+
+    tuneAllocator();
 
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);

@@ -6,7 +6,28 @@
 #include <GL/glut.h>
 #include <GL/glu.h>
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
+
+namespace {
+
+// width / height as a floating-point quotient: 300 x 400 gives 0.75, not 0.
+// A height of 0 (a window shrunk to nothing) gives what IEEE division would,
+// an infinite aspect, or NaN when the width is 0 too, without dividing by
+// zero; nothing is visible then and the next resize restores the view.
+double aspectOf(int width, int height)
+{
+    if (height != 0) {
+        return static_cast<double>(width) / static_cast<double>(height);
+    }
+    if (width == 0) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    return std::copysign(std::numeric_limits<double>::infinity(), static_cast<double>(width));
+}
+
+}  // namespace
 
 void reshape(int width, int height)
 {
@@ -18,11 +39,7 @@ void reshape(int width, int height)
 
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    // A floating-point quotient: 300 x 400 must give 0.75, not 0. A height of
-    // 0 gives an infinite (or, at 0 x 0, NaN) aspect; nothing is visible then
-    // and the next resize restores the view.
-    const double aspect = static_cast<double>(width) / static_cast<double>(height);
-    gluPerspective(fieldOfView, aspect, nearPlane, farPlane);
+    gluPerspective(fieldOfView, aspectOf(width, height), nearPlane, farPlane);
 
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();

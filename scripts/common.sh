@@ -46,33 +46,29 @@ build_tree() {
 }
 
 # Starts a private Xvfb on a free display number, sets XVFB_PID and exports
-# DISPLAY. Asking for an explicit number makes Xvfb take that display's lock
-# file, so servers started side by side never share a display; when the
-# number is taken, the server exits and the next one is tried.
+# DISPLAY. Xvfb takes the display's lock file, so servers started side by
+# side never share a display: when the number is taken, the new server exits
+# at once and the next number is tried.
 launch_xvfb() {
-    local numberfile n tries
-    numberfile=$(mktemp)
+    local n tries
     n=$((100 + RANDOM % 800))
     for _ in $(seq 50); do
         n=$((n + 1))
         [ -e "/tmp/.X$n-lock" ] && continue
-        : >"$numberfile"
-        Xvfb ":$n" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberfile" 2>/dev/null &
+        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null &
         XVFB_PID=$!
         tries=0
-        while [ ! -s "$numberfile" ] && kill -0 "$XVFB_PID" 2>/dev/null && [ $tries -lt 200 ]; do
+        while kill -0 "$XVFB_PID" 2>/dev/null && [ $tries -lt 200 ]; do
+            if xdpyinfo -display ":$n" >/dev/null 2>&1; then
+                export DISPLAY=":$n"
+                return 0
+            fi
             sleep 0.05
             tries=$((tries + 1))
         done
-        if [ -s "$numberfile" ]; then
-            rm -f "$numberfile"
-            export DISPLAY=":$n"
-            return 0
-        fi
         kill "$XVFB_PID" 2>/dev/null
         wait "$XVFB_PID" 2>/dev/null
     done
-    rm -f "$numberfile"
     say "could not start a virtual X server"
     return 1
 }

@@ -1,5 +1,6 @@
-// Esc ends the process. Runs in an executable that never opens a window or a
-// GL context: exit handlers in a forked child that holds one are unreliable.
+// Esc ends the process. Runs in an executable whose own process never opens a
+// window or a GL context: exit handlers in a forked child that holds one are
+// unreliable.
 
 #include "app/keyboard.h"
 

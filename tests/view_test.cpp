@@ -114,16 +114,43 @@ TEST_F(GlWindowTest, RepeatedResizesLeaveTheStateOfTheLastAlone)
     EXPECT_EQ(viewport[3], 300);
 }
 
-TEST_F(GlWindowTest, AZeroSizedWindowRaisesNoGlError)
+// A window shrunk to nothing: the aspect that reaches gluPerspective is
+// infinite (width / 0), not a number (0 / 0) or 0 (0 / height). GLU then
+// builds a matrix with a zero or NaN first column, or, for 0, leaves the
+// identity; none of it raises a GL error, and nothing is visible.
+struct ZeroCase {
+    int width;
+    int height;
+    const char* firstColumn;  // what the projection's first element becomes
+};
+
+std::ostream& operator<<(std::ostream& out, const ZeroCase& c) { return out << c.width << " x " << c.height; }
+
+class ZeroSizeTest : public GlWindowTest, public ::testing::WithParamInterface<ZeroCase> {};
+
+TEST_P(ZeroSizeTest, ReachesGluPerspectiveWithoutAGlError)
 {
-    for (auto [w, h] : {std::pair{300, 0}, {0, 0}, {0, 300}}) {
-        reshape(w, h);
-        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << w << " x " << h;
-        GLint viewport[4];
-        glGetIntegerv(GL_VIEWPORT, viewport);
-        EXPECT_EQ(viewport[2] * viewport[3], 0) << "a zero-sized window has no visible area";
+    const ZeroCase c = GetParam();
+    reshape(c.width, c.height);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[2] * viewport[3], 0) << "a zero-sized window has no visible area";
+    const Matrix projection = matrixOf(GL_PROJECTION_MATRIX);
+    const std::string first = std::isnan(projection[0]) ? "nan" : projection[0] == 0.0f ? "zero" : "one";
+    EXPECT_EQ(first, c.firstColumn);
+    if (first != "one") {  // gluPerspective ran: the vertical field is still 80 degrees
+        EXPECT_FLOAT_EQ(projection[5], float(1.0 / std::tan(40.0 * pi / 180.0)));
     }
+    EXPECT_TRUE(matricesNear(matrixOf(GL_MODELVIEW_MATRIX), camera(), 1e-6));
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ZeroSizeTest,
+                         ::testing::Values(ZeroCase{300, 0, "zero"}, ZeroCase{0, 0, "nan"}, ZeroCase{0, 300, "one"}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 class DisplayTest : public GlWindowTest {
 protected:

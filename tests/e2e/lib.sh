@@ -60,12 +60,20 @@ start_window_manager() {
         fail "the window manager did not start: $(cat "$WORK/wm.log")"
 }
 
-# start_viewer [ARGS...]: starts the viewer and waits for its window ($WIN).
+# start_viewer [ARGS...]: starts the viewer and waits for its window ($WIN)
+# to show the molecule.
 start_viewer() {
     "$BENZENE" "$@" >"$WORK/stdout" 2>"$WORK/stderr" &
     VIEWER=$!
     WIN=$(timeout 15 xdotool search --sync --onlyvisible --name "^$TITLE\$" | head -n1) || true
     [ -n "$WIN" ] || fail "no window titled \"$TITLE\" appeared"
+    wait_until 15 shows_molecule || fail "the window stays black"
+}
+
+shows_molecule() {
+    shot drawn
+    eval "$(picture drawn)"
+    [ "$lit" -gt 0 ]
 }
 
 viewer_running() {
