@@ -8,8 +8,9 @@ BUILD_PACKAGES=(g++ make cmake freeglut3-dev libglu1-mesa-dev libgl-dev libgl1-m
 # What running it with no display, and taking a picture of it, needs.
 HEADLESS_PACKAGES=(xvfb xdotool x11-utils imagemagick)
 # What the tests need on top: GoogleTest, glxinfo, and a window manager
-# (with a client to ask it to close a window) for the end-to-end suite.
-TEST_PACKAGES=(libgtest-dev mesa-utils openbox wmctrl)
+# (with a client to ask it to close a window) for the end-to-end suite, and
+# the Debian package checkers.
+TEST_PACKAGES=(libgtest-dev mesa-utils openbox wmctrl lintian desktop-file-utils)
 
 say() { printf '== %s\n' "$*" >&2; }
 
