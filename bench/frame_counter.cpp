@@ -56,9 +56,9 @@ Mark mark()
     return m;
 }
 
-double cpuSeconds(const rusage& u)
+double seconds(const timeval& t)
 {
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    return double(t.tv_sec) + double(t.tv_usec) / 1e6;
 }
 
 struct Counter {
@@ -102,17 +102,15 @@ struct Counter {
         }
         if (frames == warmup + measured) {
             const Mark end = mark();
-            const double seconds = std::chrono::duration<double>(end.wall - start.wall).count();
-            const double cpu = cpuSeconds(end.usage) - cpuSeconds(start.usage);
+            const double wall = std::chrono::duration<double>(end.wall - start.wall).count();
+            const double user = seconds(end.usage.ru_utime) - seconds(start.usage.ru_utime);
+            const double system = seconds(end.usage.ru_stime) - seconds(start.usage.ru_stime);
             char line[512];
             std::snprintf(line, sizeof line,
                           "frames=%ld seconds=%.4f fps=%.2f cpu_ms_per_frame=%.4f user_ms_per_frame=%.4f "
                           "sys_ms_per_frame=%.4f minflt_per_frame=%.3f rss_kib=%ld",
-                          measured, seconds, measured / seconds, 1000.0 * cpu / measured,
-                          1000.0 * (end.usage.ru_utime.tv_sec + end.usage.ru_utime.tv_usec / 1e6 -
-                                    start.usage.ru_utime.tv_sec - start.usage.ru_utime.tv_usec / 1e6) / measured,
-                          1000.0 * (end.usage.ru_stime.tv_sec + end.usage.ru_stime.tv_usec / 1e6 -
-                                    start.usage.ru_stime.tv_sec - start.usage.ru_stime.tv_usec / 1e6) / measured,
+                          measured, wall, measured / wall, 1000.0 * (user + system) / measured,
+                          1000.0 * user / measured, 1000.0 * system / measured,
                           double(end.usage.ru_minflt - start.usage.ru_minflt) / measured, residentKiB());
             report = line + report;
         }
