@@ -49,14 +49,16 @@ build_tree() {
 # Starts a private Xvfb on a free display number, sets XVFB_PID and exports
 # DISPLAY. Xvfb takes the display's lock file, so servers started side by
 # side never share a display: when the number is taken, the new server exits
-# at once and the next number is tried.
+# at once and the next number is tried. -noreset: by default the server
+# resets whenever its last client leaves, and a client that connects during
+# the reset (the next test, say) is turned away.
 launch_xvfb() {
     local n tries
     n=$((100 + RANDOM % 800))
     for _ in $(seq 50); do
         n=$((n + 1))
         [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null &
+        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset 2>/dev/null &
         XVFB_PID=$!
         tries=0
         while kill -0 "$XVFB_PID" 2>/dev/null && [ $tries -lt 200 ]; do
