@@ -53,10 +53,14 @@ start_x() {
     launch_xvfb || fail "the virtual X server did not start"
 }
 
+# Starts openbox and waits until it manages windows: it announces itself
+# (_NET_SUPPORTING_WM_CHECK) before it has finished starting, and a window
+# mapped in between can stay unmanaged and unmapped; the work area is among
+# the last things it sets.
 start_window_manager() {
     openbox --sm-disable >"$WORK/wm.log" 2>&1 &
     WM=$!
-    wait_until 10 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
+    wait_until 30 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK _NET_WORKAREA | grep -q '^_NET_WORKAREA(CARDINAL) ='" ||
         fail "the window manager did not start: $(cat "$WORK/wm.log")"
 }
 
