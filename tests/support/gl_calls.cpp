@@ -71,7 +71,6 @@ void __real_gluDeleteQuadric(GLUquadric* q);
 void __real_gluQuadricDrawStyle(GLUquadric* q, GLenum style);
 void __real_glPushMatrix(void);
 void __real_glPopMatrix(void);
-void __real_glTranslatef(GLfloat x, GLfloat y, GLfloat z);
 void __real_glRotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z);
 void __real_glScalef(GLfloat x, GLfloat y, GLfloat z);
 void __real_glClear(GLbitfield mask);
@@ -123,12 +122,6 @@ void __wrap_glPopMatrix(void)
 {
     record("glPopMatrix", {});
     __real_glPopMatrix();
-}
-
-void __wrap_glTranslatef(GLfloat x, GLfloat y, GLfloat z)
-{
-    record("glTranslatef", {x, y, z});
-    __real_glTranslatef(x, y, z);
 }
 
 void __wrap_glRotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z)
