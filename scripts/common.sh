@@ -46,6 +46,15 @@ build_tree() {
     cmake --build "$dir" --parallel "$(nproc 2>/dev/null || echo 2)"
 }
 
+VIEWER_TITLE='Une molecule de benzene en rotation'
+
+# viewer_window SECONDS: prints the id of the viewer's window once it is
+# shown on the current display; fails if none is by then. freeglut windows
+# have no WM_CLASS, so the window is found by its exact title.
+viewer_window() {
+    timeout "$1" xdotool search --sync --onlyvisible --name "^$VIEWER_TITLE\$" | head -n1
+}
+
 # Starts a private Xvfb on a free display number, sets XVFB_PID and exports
 # DISPLAY. Xvfb takes the display's lock file, so servers started side by
 # side never share a display: when the number is taken, the new server exits

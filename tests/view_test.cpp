@@ -116,12 +116,14 @@ TEST_F(GlWindowTest, RepeatedResizesLeaveTheStateOfTheLastAlone)
 
 // A window shrunk to nothing: the aspect that reaches gluPerspective is
 // infinite (width / 0), not a number (0 / 0) or 0 (0 / height). GLU then
-// builds a matrix with a zero or NaN first column, or, for 0, leaves the
-// identity; none of it raises a GL error, and nothing is visible.
+// builds a matrix whose first element is 0 or NaN, or, for an aspect of 0,
+// leaves the identity; none of it raises a GL error, and nothing is visible.
+enum class Projection { FirstElementZero, FirstElementNaN, Identity };
+
 struct ZeroCase {
     int width;
     int height;
-    const char* firstColumn;  // what the projection's first element becomes
+    Projection projection;
 };
 
 std::ostream& operator<<(std::ostream& out, const ZeroCase& c) { return out << c.width << " x " << c.height; }
@@ -138,16 +140,27 @@ TEST_P(ZeroSizeTest, ReachesGluPerspectiveWithoutAGlError)
     glGetIntegerv(GL_VIEWPORT, viewport);
     EXPECT_EQ(viewport[2] * viewport[3], 0) << "a zero-sized window has no visible area";
     const Matrix projection = matrixOf(GL_PROJECTION_MATRIX);
-    const std::string first = std::isnan(projection[0]) ? "nan" : projection[0] == 0.0f ? "zero" : "one";
-    EXPECT_EQ(first, c.firstColumn);
-    if (first != "one") {  // gluPerspective ran: the vertical field is still 80 degrees
+    switch (c.projection) {
+    case Projection::FirstElementZero:
+        EXPECT_EQ(projection[0], 0.0f);
+        break;
+    case Projection::FirstElementNaN:
+        EXPECT_TRUE(std::isnan(projection[0])) << projection[0];
+        break;
+    case Projection::Identity:
+        EXPECT_EQ(projection, (Matrix{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}));
+        break;
+    }
+    if (c.projection != Projection::Identity) {  // the vertical field is still 80 degrees
         EXPECT_FLOAT_EQ(projection[5], float(1.0 / std::tan(40.0 * pi / 180.0)));
     }
     EXPECT_TRUE(matricesNear(matrixOf(GL_MODELVIEW_MATRIX), camera(), 1e-6));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ZeroSizeTest,
-                         ::testing::Values(ZeroCase{300, 0, "zero"}, ZeroCase{0, 0, "nan"}, ZeroCase{0, 300, "one"}),
+                         ::testing::Values(ZeroCase{300, 0, Projection::FirstElementZero},
+                                           ZeroCase{0, 0, Projection::FirstElementNaN},
+                                           ZeroCase{0, 300, Projection::Identity}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });

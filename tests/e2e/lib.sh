@@ -6,7 +6,6 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
 
 BENZENE=$(realpath "$1")
-TITLE='Une molecule de benzene en rotation'
 WORK=$(mktemp -d)
 VIEWER=
 WIN=
@@ -69,8 +68,8 @@ start_window_manager() {
 start_viewer() {
     "$BENZENE" "$@" >"$WORK/stdout" 2>"$WORK/stderr" &
     VIEWER=$!
-    WIN=$(timeout 15 xdotool search --sync --onlyvisible --name "^$TITLE\$" | head -n1) || true
-    [ -n "$WIN" ] || fail "no window titled \"$TITLE\" appeared"
+    WIN=$(viewer_window 15) || true
+    [ -n "$WIN" ] || fail "no window titled \"$VIEWER_TITLE\" appeared"
     wait_until 15 shows_molecule || fail "the window stays black"
 }
 

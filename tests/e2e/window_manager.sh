@@ -23,7 +23,7 @@ shot restored; eval "$(picture restored)"
     fail "restored: ${width}x$height, $lit lit pixels, farthest $far"
 ok "restored: 300 x 300 and lit again"
 
-wmctrl -c "$TITLE"
+wmctrl -c "$VIEWER_TITLE"
 wait_viewer_exit 5
 [ "$STATUS" -eq 0 ] || fail "closed by the window manager: exit status $STATUS"
 [ ! -s "$WORK/stdout" ] || fail "standard output: $(cat "$WORK/stdout")"
