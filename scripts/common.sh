@@ -92,3 +92,74 @@ start_xvfb() {
     trap 'exit 143' TERM INT
     say "virtual X server on $DISPLAY"
 }
+
+# What cross-building for Windows needs, and what running the result under
+# Wine needs.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-win32 cmake make zip)
+WINE_PACKAGES=(wine wine64 unzip)
+
+# The project's version, as CMakeLists.txt's project() gives it.
+project_version() {
+    sed -n 's/^project(benzene VERSION \([0-9.]*\).*/\1/p' "$BENZENE_ROOT/CMakeLists.txt"
+}
+
+# Makes Debian's source packages reachable: when apt has no deb-src entry,
+# adds one for each Debian suite of this system's release that apt already
+# takes binary packages from (deb822 and one-line lists alike).
+need_deb_src() {
+    local lists=(/etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources)
+    if cat "${lists[@]}" 2>/dev/null | grep -qE '^[[:space:]]*(deb-src[[:space:]]|Types:.*deb-src)'; then
+        return 0
+    fi
+    local codename entries
+    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    entries=$(cat /etc/apt/sources.list.d/*.sources 2>/dev/null | awk -v c="$codename" '
+        function ours(s) { return s == c || s == c "-updates" || s == c "-security" }
+        BEGIN { RS = ""; FS = "\n" }
+        {
+            deb = 0; suite = 0; out = ""
+            for (i = 1; i <= NF; i++) {
+                l = $i
+                if (l ~ /^#/) continue
+                if (l ~ /^Types:/ && l ~ /[ \t]deb([ \t]|$)/) { deb = 1; l = "Types: deb-src" }
+                if (l ~ /^Suites:/) { n = split(l, w, /[ \t]+/); for (j = 2; j <= n; j++) if (ours(w[j])) suite = 1 }
+                out = out l "\n"
+            }
+            if (deb && suite) printf "%s\n", out
+        }')
+    if [ -n "$entries" ]; then
+        printf '%s\n' "$entries" | as_root tee /etc/apt/sources.list.d/benzene-deb-src.sources >/dev/null
+    else
+        cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | awk -v c="$codename" '
+            $1 == "deb" {
+                i = 2
+                if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }  # past [options]
+                if ($(i + 1) ~ "^" c "(-updates|-security)?$") { sub(/^deb/, "deb-src"); print }
+            }' | as_root tee /etc/apt/sources.list.d/benzene-deb-src.list >/dev/null
+    fi
+    say "added deb-src entries for $codename"
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+}
+
+# fetch_source_tarball DIR PACKAGE: brings the upstream tarball of a Debian
+# source package into DIR (kept there, so a second call does nothing) and
+# prints its path.
+fetch_source_tarball() {
+    local dir=$1 package=$2 tarball
+    mkdir -p "$dir"
+    tarball=$(ls "$dir/${package}_"*.orig.tar.* 2>/dev/null | head -n1 || true)
+    if [ -z "$tarball" ]; then
+        need_deb_src
+        # apt downloads as its own unprivileged user where it may write.
+        local incoming
+        incoming=$(mktemp -d)
+        chmod 755 "$incoming"
+        [ "$(id -u)" -ne 0 ] || chown _apt "$incoming"
+        (cd "$incoming" && apt-get source --tar-only "$package" >/dev/null) ||
+            { rm -rf "$incoming"; say "apt-get source $package failed"; return 1; }
+        mv "$incoming/${package}_"*.orig.tar.* "$dir/"
+        rm -rf "$incoming"
+        tarball=$(ls "$dir/${package}_"*.orig.tar.* | head -n1)
+    fi
+    echo "$tarball"
+}

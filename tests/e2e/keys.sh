@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Keys: the turning keys and every other key leave the viewer running; Esc
 # ends it within a second with status 0.
-source "$(dirname "$0")/lib.sh" "$1"
+source "${E2E_LIB:-$(dirname "$0")/lib.sh}" "$@"
 start_x
 start_viewer
 

@@ -1,19 +1,35 @@
 # Helpers for the end-to-end scenarios: each scenario starts the real viewer
 # on a private virtual X server and drives it only through X tools.
-# Source it with the path of the built viewer as $1.
+# Source it with the path of the built viewer as $1. The Windows scenarios
+# share it: they set VIEWER_COMMAND to run the exe under Wine and override
+# client_window and on_cleanup.
 
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
 
 BENZENE=$(realpath "$1")
+VIEWER_COMMAND=("$BENZENE")
 WORK=$(mktemp -d)
 VIEWER=
+FRAME=
 WIN=
 XVFB_PID=
 WM=
 
+# The window that shows the picture, given the viewer's top-level window:
+# on Linux they are one and the same.
+client_window() {
+    echo "$1"
+}
+
+# Called first on the way out, for what a platform adds.
+on_cleanup() {
+    :
+}
+
 cleanup() {
     set +e
+    on_cleanup
     for pid in $VIEWER $WM $XVFB_PID; do
         kill "$pid" 2>/dev/null
     done
@@ -63,13 +79,15 @@ start_window_manager() {
         fail "the window manager did not start: $(cat "$WORK/wm.log")"
 }
 
-# start_viewer [ARGS...]: starts the viewer and waits for its window ($WIN)
-# to show the molecule.
+# start_viewer [ARGS...]: starts the viewer and waits for its window
+# ($FRAME, and $WIN for the part that shows the picture) to show the molecule.
 start_viewer() {
-    "$BENZENE" "$@" >"$WORK/stdout" 2>"$WORK/stderr" &
+    "${VIEWER_COMMAND[@]}" "$@" >"$WORK/stdout" 2>"$WORK/stderr" &
     VIEWER=$!
-    WIN=$(viewer_window 15) || true
-    [ -n "$WIN" ] || fail "no window titled \"$VIEWER_TITLE\" appeared"
+    FRAME=$(viewer_window 15) || true
+    [ -n "$FRAME" ] || fail "no window titled \"$VIEWER_TITLE\" appeared"
+    WIN=$(client_window "$FRAME")
+    [ -n "$WIN" ] || fail "the window has no drawing area"
     wait_until 15 shows_molecule || fail "the window stays black"
 }
 
@@ -93,12 +111,13 @@ wait_viewer_exit() {
 
 # Real key events through XTEST, to the focused viewer window.
 press() {
-    xdotool windowfocus --sync "$WIN"
+    xdotool windowfocus --sync "$FRAME"
     xdotool key --delay 20 "$@"
 }
 
+# geometry [WINDOW]: WIDTHxHEIGHT+X+Y on the screen, of $WIN by default.
 geometry() {
-    xwininfo -id "$WIN" | awk '
+    xwininfo -id "${1:-$WIN}" | awk '
         /Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
         /Width:/ {w = $NF} /Height:/ {h = $NF}
         END {print w "x" h "+" x "+" y}'

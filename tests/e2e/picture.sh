@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The picture: black corners, a lit molecule in the middle with red, yellow
 # and blue light on it, and a tumble that changes it from frame to frame.
-source "$(dirname "$0")/lib.sh" "$1"
+source "${E2E_LIB:-$(dirname "$0")/lib.sh}" "$@"
 start_x
 start_viewer
 

@@ -19,7 +19,7 @@ visual_of_window() {
 }
 
 start_viewer
-[ "$(xprop -id "$WIN" WM_NAME)" = "WM_NAME(STRING) = \"$VIEWER_TITLE\"" ] || fail "title: $(xprop -id "$WIN" WM_NAME)"
+[ "$(xprop -id "$FRAME" WM_NAME)" = "WM_NAME(STRING) = \"$VIEWER_TITLE\"" ] || fail "title: $(xprop -id "$FRAME" WM_NAME)"
 ok "title is exactly \"$VIEWER_TITLE\""
 [ "$(geometry)" = "300x300+50+50" ] || fail "geometry $(geometry), expected 300x300+50+50"
 ok "300 x 300 at (50, 50)"
