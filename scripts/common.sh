@@ -107,13 +107,15 @@ project_version() {
 # adds one for each Debian suite of this system's release that apt already
 # takes binary packages from (deb822 and one-line lists alike).
 need_deb_src() {
-    local lists=(/etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources)
-    if cat "${lists[@]}" 2>/dev/null | grep -qE '^[[:space:]]*(deb-src[[:space:]]|Types:.*deb-src)'; then
+    local deb822=() oneline=() f
+    for f in /etc/apt/sources.list.d/*.sources; do [ -f "$f" ] && deb822+=("$f"); done
+    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do [ -f "$f" ] && oneline+=("$f"); done
+    if grep -qsE '^[[:space:]]*(deb-src[[:space:]]|Types:.*deb-src)' "${deb822[@]}" "${oneline[@]}" /dev/null; then
         return 0
     fi
-    local codename entries
+    local codename entries=
     codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-    entries=$(cat /etc/apt/sources.list.d/*.sources 2>/dev/null | awk -v c="$codename" '
+    [ ${#deb822[@]} -eq 0 ] || entries=$(awk -v c="$codename" '
         function ours(s) { return s == c || s == c "-updates" || s == c "-security" }
         BEGIN { RS = ""; FS = "\n" }
         {
@@ -126,16 +128,16 @@ need_deb_src() {
                 out = out l "\n"
             }
             if (deb && suite) printf "%s\n", out
-        }')
+        }' "${deb822[@]}")
     if [ -n "$entries" ]; then
         printf '%s\n' "$entries" | as_root tee /etc/apt/sources.list.d/benzene-deb-src.sources >/dev/null
     else
-        cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | awk -v c="$codename" '
+        awk -v c="$codename" '
             $1 == "deb" {
                 i = 2
                 if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }  # past [options]
                 if ($(i + 1) ~ "^" c "(-updates|-security)?$") { sub(/^deb/, "deb-src"); print }
-            }' | as_root tee /etc/apt/sources.list.d/benzene-deb-src.list >/dev/null
+            }' "${oneline[@]}" /dev/null | as_root tee /etc/apt/sources.list.d/benzene-deb-src.list >/dev/null
     fi
     say "added deb-src entries for $codename"
     as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
@@ -162,4 +164,38 @@ fetch_source_tarball() {
         tarball=$(ls "$dir/${package}_"*.orig.tar.* | head -n1)
     fi
     echo "$tarball"
+}
+
+# What building the web page needs.
+WEB_PACKAGES=(emscripten cmake make python3)
+
+# emcc runs its JavaScript tools under the node on the PATH; one that is not
+# Debian's own does not look in Debian's folder of node modules.
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+
+# unpack_source DIR TARBALL: unpacks a source tarball into DIR, once.
+unpack_source() {
+    local dir=$1 tarball=$2
+    [ -f "$dir/.unpacked" ] && return 0
+    rm -rf "$dir"
+    mkdir -p "$dir"
+    tar -xf "$tarball" -C "$dir" --strip-components=1
+    touch "$dir/.unpacked"
+}
+
+# What testing the web page needs: Debian's Chromium, and npm for the test's
+# own node modules (a node that comes with its own npm needs no package).
+WEB_TEST_PACKAGES=(chromium)
+need_npm() {
+    command -v npm >/dev/null 2>&1 || need_packages npm
+}
+
+# need_node_modules DIR: installs DIR's locked node modules with npm ci when
+# they are missing or older than the lock file.
+need_node_modules() {
+    local dir=$1
+    if [ ! -f "$dir/node_modules/.package-lock.json" ] || [ "$dir/package-lock.json" -nt "$dir/node_modules/.package-lock.json" ]; then
+        say "installing the node modules of ${dir#"$BENZENE_ROOT"/}"
+        (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+    fi
 }
