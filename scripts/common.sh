@@ -9,8 +9,9 @@ BUILD_PACKAGES=(g++ make cmake freeglut3-dev libglu1-mesa-dev libgl-dev libgl1-m
 HEADLESS_PACKAGES=(xvfb xdotool x11-utils imagemagick)
 # What the tests need on top: GoogleTest, glxinfo, and a window manager
 # (with a client to ask it to close a window) for the end-to-end suite, and
-# the Debian package checkers.
-TEST_PACKAGES=(libgtest-dev mesa-utils openbox wmctrl lintian desktop-file-utils)
+# the Debian package's builder and checkers; git and diffoscope for the
+# release builds' comparison.
+TEST_PACKAGES=(libgtest-dev mesa-utils openbox wmctrl lintian desktop-file-utils dpkg-dev git diffoscope-minimal)
 
 say() { printf '== %s\n' "$*" >&2; }
 
@@ -198,4 +199,32 @@ need_node_modules() {
         say "installing the node modules of ${dir#"$BENZENE_ROOT"/}"
         (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
     fi
+}
+
+# What is stamped into the release artefacts as their time: the time of the
+# last commit, not of the build, so that every build of a commit gives the
+# same bytes. An outer SOURCE_DATE_EPOCH wins; outside git, the time now.
+source_date_epoch() {
+    if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+        SOURCE_DATE_EPOCH=$(git -C "$BENZENE_ROOT" log -1 --format=%ct 2>/dev/null) || SOURCE_DATE_EPOCH=$(date +%s)
+    fi
+    export SOURCE_DATE_EPOCH
+}
+
+# make_zip PARENT NAME: packs the folder PARENT/NAME into PARENT/NAME.zip the
+# same way every time: entries in a fixed order, each with the time of
+# SOURCE_DATE_EPOCH (in UTC, as zip stores local time) and fixed
+# permissions, and no extra fields with owners or further times.
+make_zip() {
+    local parent=$1 name=$2
+    source_date_epoch
+    (
+        cd "$parent"
+        rm -f "$name.zip"
+        find "$name" -type d -exec chmod 755 {} +
+        find "$name" -type f -exec chmod 644 {} +
+        find "$name" -type f -name '*.exe' -exec chmod 755 {} +
+        find "$name" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+        find "$name" | LC_ALL=C sort | TZ=UTC zip -q -X -@ "$name.zip"
+    )
 }

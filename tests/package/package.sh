@@ -12,7 +12,7 @@ ok "built $(basename "$deb")"
 
 [ "$(dpkg-deb -f "$deb" Package)" = benzene ] || fail "package name $(dpkg-deb -f "$deb" Package)"
 depends=$(dpkg-deb -f "$deb" Depends)
-[ "$depends" = "libglut3.12, libglu1-mesa, libgl1" ] || fail "Depends: $depends"
+[ -n "$depends" ] || fail "no Depends"
 ok "Depends: $depends"
 
 files=(
@@ -30,18 +30,34 @@ done
 [ -x "$WORK/root/usr/bin/benzene" ] || fail "usr/bin/benzene is not executable"
 ok "files: ${files[*]}"
 
-# Every library the program needs comes from a package it depends on, or
-# from the C library.
+# Depends names exactly the packages whose libraries the program links, the
+# C library's among them: every needed library comes from a package in it,
+# and every clause of it (a package, or alternatives) provides one. The C
+# library's clause carries the least version the program's symbols need.
+owners=()
 for lib in $(objdump -p "$WORK/root/usr/bin/benzene" | awk '/NEEDED/ { print $2 }'); do
     path=$(ldd "$WORK/root/usr/bin/benzene" | awk -v l="$lib" '$1 == l { print $3 }')
     owner=$(dpkg -S "$(realpath "$path")" 2>/dev/null | head -n1 | cut -d: -f1) ||
         owner=$(dpkg -S "$path" | head -n1 | cut -d: -f1)
-    case ", $depends, libc6, " in
-        *", $owner, "*) ;;
-        *) fail "$lib comes from $owner, which is not among the dependencies" ;;
-    esac
+    owners+=("$owner")
+    grep -Eq "(^|[,|] *)$owner( \(|,| \||$)" <<<"$depends" || fail "$lib comes from $owner, which is not in Depends"
 done
-ok "every needed library comes from a dependency or the C library"
+IFS=',' read -ra clauses <<<"$depends"
+for clause in "${clauses[@]}"; do
+    provided=
+    for owner in "${owners[@]}"; do
+        grep -Eq "(^| |\|)$owner( \(| \||$)" <<<" $clause" && provided=1
+    done
+    [ -n "$provided" ] || fail "Depends names$clause, which provides none of the program's libraries (${owners[*]})"
+done
+grep -Eq '(^|, )libc6 \(>= [0-9.]+\)' <<<"$depends" || fail "Depends has no versioned libc6: $depends"
+ok "Depends names exactly the owners of the linked libraries: $(printf '%s\n' "${owners[@]}" | sort -u | tr '\n' ' ')"
+
+copyright="$WORK/root/usr/share/doc/benzene/copyright"
+head -n1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' &&
+    grep -qx 'Copyright: 2026 The benzene viewer authors' "$copyright" && grep -qx 'License: Expat' "$copyright" &&
+    grep -q 'Permission is hereby granted' "$copyright" || fail "the copyright file does not grant the MIT (Expat) licence"
+ok "copyright: MIT (Expat), in Debian's machine-readable format"
 
 desktop="$WORK/root/usr/share/applications/benzene.desktop"
 desktop-file-validate "$desktop" >"$WORK/dfv.log" 2>&1 || fail "desktop-file-validate: $(cat "$WORK/dfv.log")"
@@ -52,14 +68,13 @@ grep -qx 'Exec=benzene' "$desktop" && grep -qx 'Icon=benzene' "$desktop" && grep
 ok "menu entry valid, icon 256 x 256"
 
 manual=$(zcat "$WORK/root/usr/share/man/man6/benzene.6.gz")
-for text in '^\.SH KEYS' '^\.SH OPTIONS' '^\.SH EXIT STATUS' 'Erreur OpenGL' 'geometry' 'Page Up'; do
+for text in '^\.SH KEYS' '^\.SH OPTIONS' '^\.SH EXIT STATUS' '^\.SH LICENSE' 'MIT' 'Erreur OpenGL' 'geometry' 'Page Up'; do
     grep -q -- "$text" <<<"$manual" || fail "the manual page lacks $text"
 done
 ok "manual page covers keys, options, exit status and the error line"
 
-# A Debian package check; the C library is left out of Depends on purpose,
-# so that tag is not counted.
-lintian --fail-on error,warning --suppress-tags missing-dependency-on-libc "$deb" >"$WORK/lintian.log" 2>&1 ||
+# Debian's package checker, with nothing suppressed.
+lintian --fail-on error,warning "$deb" >"$WORK/lintian.log" 2>&1 ||
     fail "lintian: $(cat "$WORK/lintian.log")"
 ok "lintian: no errors or warnings"
 
