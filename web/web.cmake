@@ -41,7 +41,7 @@ target_link_libraries(benzene_core PUBLIC web_glu web_freeglut)
 target_link_options(benzene_core PUBLIC
   -sLEGACY_GL_EMULATION=1 -lglut -lGL
   -sEXIT_RUNTIME=1 -sENVIRONMENT=web
-  --js-library=${web}/glut_loop.js
+  --js-library ${web}/glut_loop.js
   -Wl,--wrap=glutCreateWindow)
 
 add_executable(benzene app/main.cpp web/window_title.cpp)
