@@ -20,9 +20,8 @@ mergeInto(LibraryManager.library, {
     // callback guard takes as the end of the program rather than an error.
     // Once the program has ended, the guard drops every further key.
     guardKeys: function() {
-      ['onKeydown', 'onKeyup', 'onKeypress'].forEach(function(name) {
+      ['onKeydown', 'onKeyup'].forEach(function(name) {
         var handler = GLUT[name];
-        if (!handler) return;
         GLUT[name] = function(event) {
           callUserCallback(function() { handler(event); });
         };

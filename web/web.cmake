@@ -43,10 +43,11 @@ target_link_options(benzene_core PUBLIC
   -sEXIT_RUNTIME=1 -sENVIRONMENT=web
   --js-library ${web}/glut_loop.js
   -Wl,--wrap=glutCreateWindow)
+# A change to the JavaScript library relinks whatever links the core.
+set_property(TARGET benzene_core APPEND PROPERTY INTERFACE_LINK_DEPENDS ${web}/glut_loop.js)
 
 add_executable(benzene app/main.cpp web/window_title.cpp)
 target_link_libraries(benzene PRIVATE benzene_core)
-set_property(TARGET benzene APPEND PROPERTY LINK_DEPENDS ${web}/glut_loop.js)
 
 # The same program with the tests' hooks, for the test page.
 option(BENZENE_BUILD_TESTS "Build the test page's program" ON)
@@ -55,5 +56,4 @@ if(BENZENE_BUILD_TESTS)
   target_link_libraries(benzene_test PRIVATE benzene_core)
   target_link_options(benzene_test PRIVATE
     "-sEXPORTED_FUNCTIONS=_main,_holdStill,_setPose,_angleOf,_raiseGlError,_snapshot")
-  set_property(TARGET benzene_test APPEND PROPERTY LINK_DEPENDS ${web}/glut_loop.js)
 endif()

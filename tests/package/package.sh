@@ -53,11 +53,16 @@ done
 grep -Eq '(^|, )libc6 \(>= [0-9.]+\)' <<<"$depends" || fail "Depends has no versioned libc6: $depends"
 ok "Depends names exactly the owners of the linked libraries: $(printf '%s\n' "${owners[@]}" | sort -u | tr '\n' ' ')"
 
+# The copyright file grants the project's LICENSE: its Expat paragraph holds
+# the same words as LICENSE from the permission on.
 copyright="$WORK/root/usr/share/doc/benzene/copyright"
+words() { tr -s ' \n' '\n\n' | grep -vx '[.]\?'; }
+granted=$(awk '/^License: Expat$/ { n++ } n == 2 && /^ / { print }' "$copyright" | words)
+licence=$(sed -n '/^Permission/,$p' "$BENZENE_ROOT/LICENSE" | words)
 head -n1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' &&
-    grep -qx 'Copyright: 2026 The benzene viewer authors' "$copyright" && grep -qx 'License: Expat' "$copyright" &&
-    grep -q 'Permission is hereby granted' "$copyright" || fail "the copyright file does not grant the MIT (Expat) licence"
-ok "copyright: MIT (Expat), in Debian's machine-readable format"
+    grep -qx "Copyright: 2026 $(sed -n 's/^Copyright (c) 2026 //p' "$BENZENE_ROOT/LICENSE")" "$copyright" &&
+    [ -n "$licence" ] && [ "$granted" = "$licence" ] || fail "the copyright file does not grant the project's LICENSE"
+ok "copyright: the project's MIT (Expat) licence, in Debian's machine-readable format"
 
 desktop="$WORK/root/usr/share/applications/benzene.desktop"
 desktop-file-validate "$desktop" >"$WORK/dfv.log" 2>&1 || fail "desktop-file-validate: $(cat "$WORK/dfv.log")"

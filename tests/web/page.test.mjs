@@ -262,7 +262,7 @@ for (const pose of [[0, 0, 0], [35, 50, 20], [300, 125, 210]]) {
 
 test('held still, 45 presses of Left turn it 45 degrees about the vertical; ignored keys change nothing', async () => {
   const { page, problems } = await openTestPage();
-  const prevented = await page.evaluate(() => {
+  await page.evaluate(() => {
     window.keysPrevented = [];
     window.addEventListener('keydown', (e) => window.keysPrevented.push(`${e.key}:${e.defaultPrevented}`));
   });
@@ -293,7 +293,6 @@ test('held still, 45 presses of Left turn it 45 degrees about the vertical; igno
   for (const key of ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'PageUp', 'PageDown', ' ']) {
     assert.ok(keys.includes(`${key}:true`), `${key}'s default action went ahead: ${keys.join(' ')}`);
   }
-  assert.equal(prevented, undefined);
   assert.deepEqual(problems, []);
   await page.close();
 });

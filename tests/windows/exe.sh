@@ -3,8 +3,11 @@
 # that imports only system DLLs, and whose main reaches GLUT through the
 # Windows entry points that hand GLUT the C library's exit.
 #   exe.sh ZIP
+# freeglut's notice is compared with the COPYING of the freeglut that
+# scripts/windows built from Debian's source package, beside the zip.
 set -euo pipefail
 zip=$1
+freeglut_copying=$(dirname "$zip")/freeglut/COPYING
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -23,9 +26,13 @@ exe=$dir/benzene.exe
 for text in Esc "Page Up" "Erreur OpenGL" console "MIT"; do
     grep -q "$text" "$dir/README.txt" || fail "README.txt does not mention $text"
 done
-grep -q "Permission is hereby granted" "$dir/LICENSE.txt" || fail "LICENSE.txt is not the MIT licence"
-grep -q "Pawel W. Olszta" "$dir/freeglut-COPYING.txt" || fail "freeglut-COPYING.txt is not freeglut's notice"
-ok "README.txt covers the keys and the console; the licences are there"
+# Windows text files: the same lines as the originals, ended by CRLF.
+same_text() {
+    cmp -s <(sed 's/\r$//' "$1") "$2"
+}
+same_text "$dir/LICENSE.txt" "$(dirname "$0")/../../LICENSE" || fail "LICENSE.txt is not the project's LICENSE"
+same_text "$dir/freeglut-COPYING.txt" "$freeglut_copying" || fail "freeglut-COPYING.txt is not freeglut's COPYING"
+ok "README.txt covers the keys and the console; the licences are the project's and freeglut's"
 
 headers=$(x86_64-w64-mingw32-objdump -p "$exe")
 grep -q 'Magic.*020b' <<<"$headers" || fail "not a 64-bit (PE32+) exe"

@@ -8,15 +8,14 @@ start_x
 
 # The drawing area lies inside the frame, below the title bar.
 check_window() {
-    local frame client
+    local frame client fw fh fx fy cw ch cx cy
     frame=$(geometry "$FRAME")
     client=$(geometry "$WIN")
-    [ "${frame#*+}" = "50+50" ] || fail "$1: the frame is at ${frame#*+}, expected 50+50"
-    [ "${client%%+*}" = "300x300" ] || fail "$1: the drawing area is ${client%%+*}, expected 300x300"
-    local fx=50 fy=50 fw fh cx cy
-    fw=${frame%%x*}; fh=${frame#*x}; fh=${fh%%+*}
-    cx=${client#*+}; cy=${cx#*+}; cx=${cx%+*}
-    [ "$cx" -gt "$fx" ] && [ "$cy" -gt "$fy" ] && [ $((cx + 300)) -le $((fx + fw)) ] && [ $((cy + 300)) -le $((fy + fh)) ] ||
+    read -r fw fh fx fy <<<"${frame//[x+]/ }"
+    read -r cw ch cx cy <<<"${client//[x+]/ }"
+    [ "$fx,$fy" = "50,50" ] || fail "$1: the frame is at ($fx, $fy), expected (50, 50)"
+    [ "${cw}x$ch" = "300x300" ] || fail "$1: the drawing area is ${cw}x$ch, expected 300x300"
+    [ "$cx" -gt "$fx" ] && [ "$cy" -gt "$fy" ] && [ $((cx + cw)) -le $((fx + fw)) ] && [ $((cy + ch)) -le $((fy + fh)) ] ||
         fail "$1: the drawing area $client is not inside the frame $frame"
     ok "$1: frame $frame, drawing area $client"
 }
